@@ -112,6 +112,19 @@ bool through_mark(const QLineF& line, const QRectF& symbol, double share_of_box,
     return in <= out;
 }
 
+//! Whether `line` clearly misses the diamond `through_mark` reads, its
+//! extent apart from the diamond's by more than rounding: a cheap first
+//! look that gives the same answer as the whole test.
+bool misses_mark(const QLineF& line, const QRectF& symbol, double share_of_box)
+{
+    constexpr double kApart_px = 1e-6;
+    const double a = share_of_box * symbol.width() / 2.0 + kApart_px;
+    const double b = share_of_box * symbol.height() / 2.0 + kApart_px;
+    const QPointF centre = symbol.center();
+    return std::max(line.x1(), line.x2()) < centre.x() - a || std::min(line.x1(), line.x2()) > centre.x() + a ||
+           std::max(line.y1(), line.y2()) < centre.y() - b || std::min(line.y1(), line.y2()) > centre.y() + b;
+}
+
 //! The segments of non-zero length, with their directions and extents.
 QVector<Stroke> strokes_of(const QVector<QLineF>& lines)
 {
@@ -184,12 +197,16 @@ int Ground::cycle_crossings(const QLineF& link, const QPointF& own, double own_r
 
 bool Ground::off_symbols(const QLineF& leader, const QPointF& own) const
 {
+    return off_symbols(leader, own, own_symbol(own));
+}
+
+bool Ground::off_symbols(const QLineF& leader, const QPointF& own, const QRectF& own_symbol) const
+{
     // Beyond its own mark (the smaller one it is taken as, to be sure) a
     // leader touches no symbol of another spot: not the box of one further
     // out, nor the mark of one so near that its box reaches over the point,
     // as in a pair of marks a few pixels apart, where a leader that leaves
     // over the neighbour's mark seems to join its number to both.
-    const QRectF own_symbol = this->own_symbol(own);
     const double length = leader.length();
     double own_in = 0.0, own_out = 0.0;
     if (own_symbol.isEmpty() || length <= 0.0 ||
@@ -200,9 +217,9 @@ bool Ground::off_symbols(const QLineF& leader, const QPointF& own) const
             return false;
         if (!symbol.contains(own))
             return crosses(leader, symbol);
+        const double share = whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare;
         double in = 1.0, out = 1.0;
-        return through_mark(leader, symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out) &&
-               out > own_out;
+        return !misses_mark(leader, symbol, share) && through_mark(leader, symbol, share, in, out) && out > own_out;
     });
 }
 
@@ -256,17 +273,30 @@ QRectF Ground::own_symbol(const QPointF& point) const
 
 bool Ground::nearly_as_near(const QRectF& rect, const QPointF& point) const
 {
+    return nearly_as_near(rect, point, own_symbol(point));
+}
+
+bool Ground::nearly_as_near(const QRectF& rect, const QPointF& point, const QRectF& own_symbol) const
+{
     const double own =
         distance(point, rect) + kOwnMarginShare * rect.height() + (whole_pixels ? kPixelMarkSlack_px : kMarkSlack_px);
-    const QRectF own_symbol = this->own_symbol(point);
     return std::any_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
-        return !one_spot(symbol, own_symbol) && distance(symbol.center(), rect) < own;
+        // A symbol further than that along either axis is further in all.
+        const QPointF centre = symbol.center();
+        if (std::max({rect.left() - centre.x(), centre.x() - rect.right(), rect.top() - centre.y(),
+                      centre.y() - rect.bottom()}) >= own)
+            return false;
+        return !one_spot(symbol, own_symbol) && distance(centre, rect) < own;
     });
 }
 
 bool Ground::ends_on_own(const QLineF& leader, const QPointF& point) const
 {
-    const QRectF own_symbol = this->own_symbol(point);
+    return ends_on_own(leader, point, own_symbol(point));
+}
+
+bool Ground::ends_on_own(const QLineF& leader, const QPointF& point, const QRectF& own_symbol) const
+{
     const QLineF back(leader.p2(), leader.p1());
     const double length = back.length();
     double own = 1.0, own_out = 1.0;
@@ -278,11 +308,27 @@ bool Ground::ends_on_own(const QLineF& leader, const QPointF& point) const
     // its own mark (a leader passing over other symbols gives way, and is
     // counted so elsewhere).
     return std::none_of(symbols.begin(), symbols.end(), [&](const QRectF& symbol) {
+        const double share = whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare;
         double in = 1.0, out = 1.0;
-        return !one_spot(symbol, own_symbol) &&
-               through_mark(back, symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out) && in < own &&
+        return !misses_mark(back, symbol, share) && !one_spot(symbol, own_symbol) &&
+               through_mark(back, symbol, share, in, out) && in < own &&
                (own - out) * length < kVisibleShare * std::min(symbol.width(), symbol.height());
     });
+}
+
+double Ground::shown_beyond_mark(const QLineF& leader, const QPointF& point) const
+{
+    return shown_beyond_mark(leader, own_symbol(point));
+}
+
+double Ground::shown_beyond_mark(const QLineF& leader, const QRectF& own_symbol) const
+{
+    const double length = leader.length();
+    double in = 0.0, out = 0.0;
+    if (own_symbol.isEmpty() || length <= 0.0 ||
+        !through_mark(leader, own_symbol, whole_pixels ? kOtherPixelMarkShare : kOtherMarkShare, in, out))
+        return length;
+    return (1.0 - std::clamp(out, 0.0, 1.0)) * length;
 }
 
 QSizeF Ground::symbol_half(const QPointF& point) const

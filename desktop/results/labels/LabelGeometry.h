@@ -60,6 +60,8 @@ struct Ground {
     //! Whether a leader starting at the symbol at `own` passes off every
     //! symbol of another spot beyond its own mark, by the width of its line.
     bool off_symbols(const QLineF& leader, const QPointF& own) const;
+    //! The same with the point's own symbol (`own_symbol`) at hand.
+    bool off_symbols(const QLineF& leader, const QPointF& own, const QRectF& own_symbol) const;
     //! Whether a leader runs along one of the `strokes` (closer than
     //! `closeness`), where it could not be told from it.
     static bool along(const QLineF& leader, const QVector<Stroke>& strokes, double closeness);
@@ -76,11 +78,18 @@ struct Ground {
     //! `kOwnMarginShare` of its height of the point's distance, or nearer,
     //! with a pixel to spare for where a mark is drawn).
     bool nearly_as_near(const QRectF& rect, const QPointF& point) const;
+    bool nearly_as_near(const QRectF& rect, const QPointF& point, const QRectF& own_symbol) const;
     //! Whether a leader from the point at `point` ends on its point's mark
     //! to a reader: followed from its label, it does not run through the
     //! mark of another spot and on to its own too short a way to be seen
     //! (it would seem to start at that mark).
     bool ends_on_own(const QLineF& leader, const QPointF& point) const;
+    bool ends_on_own(const QLineF& leader, const QPointF& point, const QRectF& own_symbol) const;
+    //! How much of a leader from the point at `point` shows beyond its
+    //! point's mark, up to its label (whose background hides the rest): the
+    //! mark taken at the largest it may be drawn, to be sure.
+    double shown_beyond_mark(const QLineF& leader, const QPointF& point) const;
+    double shown_beyond_mark(const QLineF& leader, const QRectF& own_symbol) const;
     //! Half the extent of the symbols at `point` (zero when it has none).
     QSizeF symbol_half(const QPointF& point) const;
 };

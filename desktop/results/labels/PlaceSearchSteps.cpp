@@ -25,10 +25,6 @@ constexpr int kTighteningPasses = 4;
 constexpr int kMakingRoomPasses = 4;
 //! A label makes room for itself by moving at most this many others.
 constexpr int kMovedAside = 2;
-//! A crowd placed anew together: the cheapest places each of its labels
-//! tries at most, and the steps of the search at most.
-constexpr int kCrowdPlaces = 150;
-constexpr int kCrowdSteps = 5000;
 
 //! A small generator of the same numbers on every platform: the search is
 //! random, its result the same for the same diagram.
@@ -217,7 +213,7 @@ QVector<int> crowd_of(const PlaceChoice& choice, const QVector<int>& labels, dou
     return crowd;
 }
 
-bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceiling)
+bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceiling, const CrowdBudget& budget)
 {
     const QVector<QVector<Candidate>>& candidates = choice.candidates();
     const QVector<int> crowd = crowd_of(choice, labels, ceiling);
@@ -230,7 +226,7 @@ bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceilin
     for (const int label : crowd) {
         const bool named = std::find(labels.begin(), labels.end(), label) != labels.end();
         const double limit = named ? ceiling : std::max(ceiling, choice.place(label).cost);
-        for (int index = 0; index < candidates[label].size() && open[label].size() < kCrowdPlaces &&
+        for (int index = 0; index < candidates[label].size() && open[label].size() < budget.places &&
                             candidates[label][index].cost <= limit;
              ++index)
             if (choice.apart_from(label, index, fixed))
@@ -255,7 +251,7 @@ bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceilin
     };
     const QVector<int> kept = choice.all();
     QVector<Step> path{{pick(), open, 0}};
-    for (int steps = 0; !path.isEmpty() && steps < kCrowdSteps;) {
+    for (int steps = 0; !path.isEmpty() && steps < budget.steps;) {
         Step& step = path.back();
         const QVector<int>& tries = step.open_before[step.label];
         if (step.next >= tries.size()) {

@@ -35,6 +35,13 @@ void make_room(PlaceChoice& choice);
 //! most `ceiling` clash with.
 QVector<int> crowd_of(const PlaceChoice& choice, const QVector<int>& labels, double ceiling);
 
+//! How widely a crowd placed anew together looks: the cheapest places each
+//! of its labels tries at most, and the steps of the search at most.
+struct CrowdBudget {
+    int places = 150;
+    int steps = 5000;
+};
+
 //! The crowd of `labels` (crowd_of) placed anew together while the others
 //! keep their places: one label after another, the one with the fewest places
 //! left first, each at its cheapest place apart from those placed, back to
@@ -42,7 +49,7 @@ QVector<int> crowd_of(const PlaceChoice& choice, const QVector<int>& labels, dou
 //! places costing at most `ceiling`, the others of the crowd places no
 //! dearer than that or their own. Kept where it places them all within a
 //! bounded number of steps; true then.
-bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceiling);
+bool settle_crowd(PlaceChoice& choice, const QVector<int>& labels, double ceiling, const CrowdBudget& budget = {});
 
 //! The index of `place` among `places`; 0 where it is not among them.
 int index_of(const QVector<Candidate>& places, const Candidate& place);

@@ -10,17 +10,19 @@
 // or less, are one, but marks further apart are two however close). A point
 // label that finds no such place, as where its point's mark lies closer to
 // another than that margin allows, is drawn further out with a leader line
-// from its point, a line that ends on its own point's mark (it does not
-// seem to start at a neighbour's), crosses no other label, no other leader
-// and no cycle line and runs along none of the drawn lines: within four
-// label heights of its point where there is room, else at the nearest free
-// place. Only a point walled in by the cycle's lines and the labels around
-// it, with no free place such a leader reaches, has its leader cross a
-// cycle line, as few of them as it can; only one hemmed in by the marks
-// around it as well has its leader pass a neighbour's mark. A line's value
-// that finds no free place on its line is left out. Labels are placed anew
-// for each canvas a plot is drawn on (the screen's, a report image's), since
-// they take a different share of each.
+// from its point, a line that shows beyond its point's mark by 0.45 of the
+// label's height at least (a shorter stub reads as no leader at all: such a
+// label moves out along its leader just far enough), ends on its own point's
+// mark (it does not seem to start at a neighbour's), crosses no other label,
+// no other leader and no cycle line and runs along none of the drawn lines:
+// within four label heights of its point where there is room, else at the
+// nearest free place. Only a point walled in by the cycle's lines and the
+// labels around it, with no free place such a leader reaches, has its leader
+// cross a cycle line, as few of them as it can; only one hemmed in by the
+// marks around it as well has its leader pass a neighbour's mark. A line's
+// value that finds no free place on its line is left out. Labels are placed
+// anew for each canvas a plot is drawn on (the screen's, a report image's),
+// since they take a different share of each.
 
 #include <QtCore/QLineF>
 #include <QtCore/QPointF>

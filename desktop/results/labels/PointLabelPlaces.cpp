@@ -17,8 +17,26 @@ constexpr double kTurnStep_deg = 15.0;
 //! A spot is tight where the coarser rings give a label fewer places than
 //! this beside its point or led straight to it.
 constexpr int kFewPlaces = 12;
-//! The places anywhere on the canvas lie on a grid this share of a label's height apart.
-constexpr double kGridStepShare = 0.25;
+//! A grid of places: this share of a label's height apart across, and
+//! this share apart up and down.
+struct GridSteps {
+    double across;
+    double up;
+};
+//! The places anywhere on the canvas lie on a grid a quarter of a label's height apart.
+constexpr GridSteps kGridSteps{0.25, 0.25};
+//! The grids near a point, coarse to finest: where numbers fill a narrow
+//! band between two lines side by side, a few pixels across decide whether
+//! one more fits within reach of its point. The finest grid holds more
+//! places than the finer, which the search for a crowd's places tries in
+//! another order.
+constexpr GridSteps kNearGridSteps[] = {kGridSteps, {0.0625, 0.125}, {0.0625, 0.0625}};
+static_assert(std::size(kNearGridSteps) == kFinestGrid + 1, "a grid for each fineness");
+//! The places on the finer grids lie this much inside `kNearShare` label
+//! heights of their point: a mark drawn on whole pixels lies up to a pixel
+//! off its point, and a number placed to the pixel at the edge of its
+//! reach would be as far as a reader measures it. Units: pixels.
+constexpr double kFineReachSlack_px = 1.0;
 //! Rings of places further out, where a label has no free place near its
 //! point: this share of its height apart, and along each ring places this
 //! share of its height apart; the rings end this many label heights beyond
@@ -30,6 +48,14 @@ constexpr int kFarPlaces = 48;
 //! A label further from its point than this share of its height is joined
 //! to the point by a leader line.
 constexpr double kBesideShare = 0.6;
+//! A leader is seen as one where it shows at least this share of its
+//! label's height between its point's mark and its label (whose background
+//! hides the rest): a shorter stub reads as no leader at all, which matters
+//! where the label is about as near to another point's mark.
+constexpr double kSeenLeaderShare = 0.45;
+//! A label moved out for its leader to be seen moves this much further, so
+//! that the rounding of its place keeps the leader seen. Units: pixels.
+constexpr double kPushSlack_px = 0.5;
 //! A leader whose middle comes within this share of a label's height of a
 //! drawn line nearly parallel to it runs along that line.
 constexpr double kAlongShare = 0.3;
@@ -88,9 +114,9 @@ double clearing_distance(const QSizeF& label, const QSizeF& symbol_half, double 
 //! The leader from the point, under its symbol, to the label; null when
 //! the label lies beside its point and clearly nearer to it than to any
 //! other point.
-QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point)
+QLineF leader_to(const Ground& ground, const QRectF& rect, const QPointF& point, const QRectF& own_symbol)
 {
-    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearly_as_near(rect, point))
+    if (distance(point, rect) <= kBesideShare * rect.height() && !ground.nearly_as_near(rect, point, own_symbol))
         return {};
     return {point, nearest(point, rect)};
 }
@@ -105,7 +131,8 @@ public:
         : ground_(ground),
           label_(label),
           strokes_(strokes),
-          leeway_(leeway)
+          leeway_(leeway),
+          own_symbol_(ground.own_symbol(label.point))
     {
         const QSizeF half = ground.symbol_half(label.point);
         reach_ = std::max(kMinReach_px, kReachShare * std::min(half.width(), half.height()));
@@ -114,6 +141,33 @@ public:
     //! How far from the point its leader lies under its symbol. Units: pixels.
     double reach() const { return reach_; }
 
+    //! How much further from its point the label at `rect`, led there by
+    //! `leader`, has to lie for its leader to be seen, where it is about as
+    //! near to another point's mark as to its own and told from that by its
+    //! leader alone; 0 where it is seen or not needed. Units: pixels.
+    double stub_shortfall(const QRectF& rect, const QLineF& leader) const
+    {
+        if (leader.isNull())
+            return 0.0;
+        const double short_by = kSeenLeaderShare * rect.height() - ground_.shown_beyond_mark(leader, own_symbol_);
+        return short_by > 0.0 && ground_.nearly_as_near(rect, label_.point, own_symbol_) ? short_by : 0.0;
+    }
+
+    //! The label at `rect` moved out along its leader just far enough for
+    //! the leader to be seen, where it has to be (`stub_shortfall`); as it
+    //! is elsewhere.
+    QRectF led_far_enough(const QRectF& rect) const
+    {
+        // A label beside its point without a leader is clearly nearer to it
+        // than to any other mark (else it would be led): none is needed.
+        const QLineF leader = leader_to(ground_, rect, label_.point, own_symbol_);
+        const double short_by = stub_shortfall(rect, leader);
+        if (short_by <= 0.0 || leader.length() <= 0.0)
+            return rect;
+        const QPointF along = (leader.p2() - leader.p1()) / leader.length();
+        return rect.translated(along * (short_by + kPushSlack_px));
+    }
+
     //! True where the label may lie at `rect` with just this leeway; its
     //! leader (null beside its point) in `leader`, and what its leader
     //! costs for crossing more than one cycle line in `extra`.
@@ -121,7 +175,7 @@ public:
     {
         if (!ground_.holds(rect))
             return false;
-        leader = leader_to(ground_, rect, label_.point);
+        leader = leader_to(ground_, rect, label_.point, own_symbol_);
         const QLineF link = leader.isNull() ? QLineF(label_.point, nearest(label_.point, rect)) : leader;
         // The lines that leave the point meet its leader where it starts.
         int crossings = ground_.cycle_crossings(link, label_.point, reach_);
@@ -131,12 +185,16 @@ public:
         bool along = !leader.isNull() && along_lines(leader);
         if (along)
             along = !lead_clear_of_lines(rect, leader, crossings);
+        // A label about as near to another point's mark as to its own is
+        // told from it by its leader alone: where the leader is seen.
+        if (stub_shortfall(rect, leader) > 0.0)
+            return false;
         // A leader that seems to start at another point's mark names that
         // point, whatever other way it gives.
-        const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point);
+        const bool misleads = !leader.isNull() && !ground_.ends_on_own(leader, label_.point, own_symbol_);
         const bool across = crossings > 0;
         extra = kMoreCrossingsCost * std::min(std::max(crossings - 1, 0), kCountedCrossings);
-        const auto past = [&] { return !ground_.off_symbols(leader, label_.point); };
+        const auto past = [&] { return !ground_.off_symbols(leader, label_.point, own_symbol_); };
         switch (leeway_) {
         case Leeway::None: return !misleads && !across && (leader.isNull() || (!past() && !along));
         case Leeway::PastSymbols: return !misleads && !across && !leader.isNull() && past() && !along;
@@ -197,6 +255,8 @@ private:
     const PointLabel& label_;
     const QVector<Stroke>& strokes_;
     Leeway leeway_;
+    //! The symbol of the label's point, looked up once.
+    QRectF own_symbol_;
     double reach_;
 };
 
@@ -248,11 +308,15 @@ QVector<Candidate> near_places(const Ground& whole, const PointLabel& label, Lee
                 continue;
             const double angle = direction + turn * kPi / 180.0;
             const double reach = clearing_distance(label.size, half, clearance, angle) + ring * step * height;
-            const QRectF rect =
+            const QRectF ringed =
                 centred(label.size, label.point + QPointF(reach * std::cos(angle), reach * std::sin(angle)));
+            // A place whose leader would be too short to be seen moves out
+            // just far enough, not on to the next ring.
+            const QRectF rect = test.led_far_enough(ringed);
             if (distance(label.point, rect) > kNearShare * height || !test.fits(rect, leader, more))
                 continue;
-            const double cost = ring * step + std::fabs(turn) / 180.0 * kHalfTurnCost +
+            const double pushed = QLineF(ringed.center(), rect.center()).length() / height;
+            const double cost = ring * step + pushed + std::fabs(turn) / 180.0 * kHalfTurnCost +
                                 (leader.isNull() ? 0.0 : kLeaderCost + leader.length() / height) + extra + more;
             found.append({rect, leader, cost, test.reach()});
         }
@@ -324,41 +388,41 @@ Candidate kept_on_canvas(const Ground& ground, const PointLabel& label)
     return {kept, {}, 0.0};
 }
 
-//! The places on a grid over `inner` a quarter of the label's height
-//! apart whose leaders give no way, cheapest first.
-QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner);
+//! The places on a grid over `inner` whose leaders give no way, and which
+//! lie within `within` of the point, cheapest first.
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner,
+                               const GridSteps& steps, double within);
 
 } // namespace
 
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label)
 {
-    return grid_places(ground, label, ground.inner);
+    return grid_places(ground, label, ground.inner, kGridSteps, std::numeric_limits<double>::infinity());
 }
 
-QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label)
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label, int fineness)
 {
     const double reach = kNearShare * label.size.height() + std::max(label.size.width(), label.size.height());
     const QRectF square(label.point.x() - reach, label.point.y() - reach, 2.0 * reach, 2.0 * reach);
-    QVector<Candidate> found;
-    for (const Candidate& place : grid_places(ground.around(label.point, reach), label, square & ground.inner))
-        if (distance(label.point, place.rect) <= kNearShare * label.size.height())
-            found.append(place);
-    return found;
+    return grid_places(ground.around(label.point, reach), label, square & ground.inner, kNearGridSteps[fineness],
+                       kNearShare * label.size.height() - (fineness > kCoarseGrid ? kFineReachSlack_px : 0.0));
 }
 
 namespace {
 
-QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner)
+QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, const QRectF& inner,
+                               const GridSteps& steps, double within)
 {
     QVector<Candidate> found;
     const PlaceTest test(ground, label, ground.strokes, Leeway::None);
-    const double step = kGridStepShare * label.size.height();
-    for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += step)
-        for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += step) {
+    const double across = steps.across * label.size.height();
+    const double up = steps.up * label.size.height();
+    for (double y = inner.top() + label.size.height() / 2.0; y <= inner.bottom(); y += up)
+        for (double x = inner.left() + label.size.width() / 2.0; x <= inner.right(); x += across) {
             const QRectF rect = centred(label.size, QPointF(x, y));
             QLineF leader;
             double more = 0.0;
-            if (test.fits(rect, leader, more))
+            if (distance(label.point, rect) <= within && test.fits(rect, leader, more))
                 found.append({rect, leader, plain_cost(label, rect, leader), test.reach()});
         }
     std::stable_sort(found.begin(), found.end(),
@@ -368,16 +432,25 @@ QVector<Candidate> grid_places(const Ground& ground, const PointLabel& label, co
 
 } // namespace
 
+bool in_tight_spot(const Ground& ground, const PointLabel& label)
+{
+    return ground.nearly_as_near(centred(label.size, label.preferred), label.point);
+}
+
 QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& label, int widening)
 {
     // Each leeway in turn until the label has places; widened, until it has
     // places far from its point too (the near ones may all be taken), and
     // with the leeways the widening gives.
     QVector<Candidate> found;
+    const bool crowded = in_tight_spot(ground, label);
     for (int level = 0; level < static_cast<int>(std::size(kLeeways)); ++level) {
         const Leeway leeway = kLeeways[level];
         QVector<Candidate> near = near_places(ground, label, leeway, false);
-        if (widening > 0 || straight_places(label, near) < kFewPlaces)
+        // A label whose preferred place is about as near to another mark as
+        // to its own needs a leader that is seen, a little further out than
+        // the coarse rings may lie: its spot is tight.
+        if (widening > 0 || straight_places(label, near) < kFewPlaces || crowded)
             near += near_places(ground, label, leeway, true);
         const bool further = widening > 0 || (found.isEmpty() && near.isEmpty());
         const QVector<Candidate> far = further ? far_places(ground, label, leeway) : QVector<Candidate>();

@@ -33,6 +33,11 @@ inline constexpr double kLastResortCost = 3 * kGivingWayCost;
 inline constexpr int kNearOnly = 0;
 inline constexpr int kWidest = 5;
 
+//! Whether the label's preferred place lies about as near to another
+//! point's mark as to its own: it is told from that one by a leader alone,
+//! which has to show beyond its mark, and its places are looked for harder.
+bool in_tight_spot(const Ground& ground, const PointLabel& label);
+
 //! The places of a point label, cheapest first. Near its point: its
 //! preferred place, then rings around the point, each a little further out
 //! and turning away from the preferred direction, beyond the point's side
@@ -52,9 +57,15 @@ QVector<Candidate> point_label_places(const Ground& ground, const PointLabel& la
 //! look for a label whose places give way.
 QVector<Candidate> point_label_places_anywhere(const Ground& ground, const PointLabel& label);
 
-//! The same within `kNearShare` label heights of the point: the last look
-//! for a label led far from it.
-QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label);
+//! How fine a grid of places near a point is: a quarter of a label's
+//! height apart; where that leaves a label far, a sixteenth across and an
+//! eighth up and down; last a sixteenth both ways.
+inline constexpr int kCoarseGrid = 0;
+inline constexpr int kFinestGrid = 2;
+
+//! The same within `kNearShare` label heights of the point, on the grid of
+//! `fineness`: the last look for a label led far from it.
+QVector<Candidate> point_label_places_near_grid(const Ground& ground, const PointLabel& label, int fineness);
 
 //! Whether a place of a point label gives way: its leader passes over other
 //! symbols, crosses a cycle line or runs along a drawn line.

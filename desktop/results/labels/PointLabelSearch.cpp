@@ -3,8 +3,12 @@
 #include "results/labels/PlaceSearchSteps.h"
 #include "results/labels/PointLabelPlaces.h"
 
+#include <QtCore/QMap>
+
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace label_layout {
 
@@ -20,6 +24,65 @@ constexpr int kWarmMovesPerLabel = 600;
 //! from their points is made again with other random moves, up to this
 //! many times in all, and the best kept: how it ends turns on its moves.
 constexpr int kSearchRounds = 3;
+//! Where such a label lies in a tight spot (it is told from a neighbour's
+//! mark by a leader alone), the search goes on for up to this many rounds
+//! in all, while no more than so many rounds in a row find nothing better.
+constexpr int kTightSearchRounds = 8;
+constexpr int kFruitlessRounds = 2;
+//! A crowd that leaves labels far on the coarse grid near their points
+//! looks on the finer ones among more of its places, and for fewer steps
+//! (where it fits at all, it fits soon): a few more ms where it looks.
+constexpr CrowdBudget kFineCrowdBudget{1000, 1000};
+
+//! The places of each label as the search widens them, found once: each
+//! round of the search looks at the same places.
+class LabelPlaces {
+public:
+    LabelPlaces(const Ground& ground, const QVector<PointLabel>& labels)
+        : ground_(ground),
+          labels_(labels),
+          widened_(labels.size()),
+          near_grid_(labels.size()),
+          anywhere_(labels.size())
+    {}
+
+    int count() const { return static_cast<int>(labels_.size()); }
+
+    //! The label's places widened so far (`point_label_places`).
+    const QVector<Candidate>& widened(int index, int widening)
+    {
+        auto found = widened_[index].find(widening);
+        if (found == widened_[index].end())
+            found = widened_[index].insert(widening, point_label_places(ground_, labels_[index], widening));
+        return *found;
+    }
+    //! The label's places near its point on a grid (`point_label_places_near_grid`).
+    const QVector<Candidate>& near_grid(int index, int fineness)
+    {
+        return once(near_grid_[index][fineness],
+                    [&] { return point_label_places_near_grid(ground_, labels_[index], fineness); });
+    }
+    //! The label's places anywhere on the canvas (`point_label_places_anywhere`).
+    const QVector<Candidate>& anywhere(int index)
+    {
+        return once(anywhere_[index], [&] { return point_label_places_anywhere(ground_, labels_[index]); });
+    }
+
+private:
+    template <typename Find>
+    static const QVector<Candidate>& once(std::optional<QVector<Candidate>>& kept, const Find& find)
+    {
+        if (!kept)
+            kept = find();
+        return *kept;
+    }
+
+    const Ground& ground_;
+    const QVector<PointLabel>& labels_;
+    QVector<QMap<int, QVector<Candidate>>> widened_;
+    QVector<std::array<std::optional<QVector<Candidate>>, kFinestGrid + 1>> near_grid_;
+    QVector<std::optional<QVector<Candidate>>> anywhere_;
+};
 
 //! The places of all labels and the index of the one each has.
 struct Placing {
@@ -63,10 +126,10 @@ QVector<int> choose_near(Placing& placing, int round, bool& searched)
 }
 
 //! A label's places widened one step, the place it has kept.
-void widen(Placing& placing, const Ground& ground, const PointLabel& label, int index, int widening)
+void widen(Placing& placing, LabelPlaces& lists, int index, int widening)
 {
     const Candidate held = placing.candidates[index][placing.chosen[index]];
-    placing.candidates[index] = point_label_places(ground, label, widening);
+    placing.candidates[index] = lists.widened(index, widening);
     placing.chosen[index] = index_of(placing.candidates[index], held);
 }
 
@@ -74,10 +137,9 @@ void widen(Placing& placing, const Ground& ground, const PointLabel& label, int 
 //! around them too, get their places widened (further out, then with leaders
 //! that give way, as a last resort), while the others start from where they
 //! are; again while labels fall into conflict.
-void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels, QVector<int> troubled,
-                  int round)
+void widen_crowds(Placing& placing, LabelPlaces& lists, QVector<int> troubled, int round)
 {
-    QVector<int> widening(labels.size(), kNearOnly);
+    QVector<int> widening(lists.count(), kNearOnly);
     for (bool first = true; !troubled.isEmpty(); first = false) {
         QVector<int> widened = troubled;
         if (first) {
@@ -88,7 +150,7 @@ void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLab
         bool more = false;
         for (const int label : widened)
             if (widening[label] < kWidest) {
-                widen(placing, ground, labels[label], label, ++widening[label]);
+                widen(placing, lists, label, ++widening[label]);
                 more = true;
             }
         if (!more)
@@ -98,11 +160,12 @@ void widen_crowds(Placing& placing, const Ground& ground, const QVector<PointLab
 }
 
 //! The labels led far from their points: their crowd placed anew with every
-//! label near its point, where that can be done.
-void bring_near(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
+//! label near its point, where that can be done, looking on the grid of
+//! `fineness` near their points (on the finer ones among more places).
+void bring_near(Placing& placing, LabelPlaces& lists, int fineness)
 {
     QVector<int> far;
-    for (int label = 0; label < labels.size(); ++label) {
+    for (int label = 0; label < lists.count(); ++label) {
         const Candidate& held = placing.candidates[label][placing.chosen[label]];
         if (held.cost >= kFarPlaceCost && !gives_way(held))
             far.append(label);
@@ -120,7 +183,7 @@ void bring_near(Placing& placing, const Ground& ground, const QVector<PointLabel
     for (const int label : crowd) {
         QVector<Candidate>& places = placing.candidates[label];
         const Candidate held = places[placing.chosen[label]];
-        places += point_label_places_near_grid(ground, labels[label]);
+        places += lists.near_grid(label, fineness);
         std::stable_sort(places.begin(), places.end(),
                          [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
         placing.chosen[label] = index_of(places, held);
@@ -128,10 +191,11 @@ void bring_near(Placing& placing, const Ground& ground, const QVector<PointLabel
     PlaceChoice choice(placing.candidates);
     choice.restore(placing.chosen);
     // All together, else one by one.
-    const bool together = settle_crowd(choice, far, kFarPlaceCost);
+    const CrowdBudget budget = fineness > kCoarseGrid ? kFineCrowdBudget : CrowdBudget{};
+    const bool together = settle_crowd(choice, far, kFarPlaceCost, budget);
     bool moved = together;
     for (int i = 0; i < far.size() && !together; ++i)
-        moved = settle_crowd(choice, crowd_of(choice, {far[i]}, kFarPlaceCost), kFarPlaceCost) || moved;
+        moved = settle_crowd(choice, crowd_of(choice, {far[i]}, kFarPlaceCost), kFarPlaceCost, budget) || moved;
     if (!moved)
         return;
     tighten(choice);
@@ -140,15 +204,15 @@ void bring_near(Placing& placing, const Ground& ground, const QVector<PointLabel
 
 //! Last, a label whose leader gives way looks anywhere on the canvas for a
 //! free place its leader reaches without.
-void look_anywhere(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
+void look_anywhere(Placing& placing, LabelPlaces& lists)
 {
     bool looked = false;
-    for (int label = 0; label < labels.size(); ++label) {
+    for (int label = 0; label < lists.count(); ++label) {
         QVector<Candidate>& places = placing.candidates[label];
         const Candidate held = places[placing.chosen[label]];
         if (!gives_way(held))
             continue;
-        places += point_label_places_anywhere(ground, labels[label]);
+        places += lists.anywhere(label);
         std::stable_sort(places.begin(), places.end(),
                          [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
         placing.chosen[label] = index_of(places, held);
@@ -216,9 +280,9 @@ bool move_aside_for(PlaceChoice& choice, int label, int index)
 //! (and they the places they are moved to) where all cost least together,
 //! with no more labels in conflict: a leader that cannot be seen, or names
 //! another point, is worse than any place that gives less way.
-void clear_last_resorts(Placing& placing, const Ground& ground, const QVector<PointLabel>& labels)
+void clear_last_resorts(Placing& placing, LabelPlaces& lists)
 {
-    for (int label = 0; label < labels.size(); ++label) {
+    for (int label = 0; label < lists.count(); ++label) {
         if (placing.candidates[label][placing.chosen[label]].cost < kLastResortCost ||
             placing.candidates[label].front().cost >= kLastResortCost)
             continue;
@@ -230,7 +294,7 @@ void clear_last_resorts(Placing& placing, const Ground& ground, const QVector<Po
         }
         for (const int other : crowd)
             if (other != label)
-                widen(placing, ground, labels[other], other, kWidest);
+                widen(placing, lists, other, kWidest);
         const QVector<Candidate>& places = placing.candidates[label];
         PlaceChoice choice(placing.candidates);
         choice.restore(placing.chosen);
@@ -263,6 +327,9 @@ struct Outcome {
     int far = 0;
     int giving_way = 0;
     double cost = 0.0;
+    //! Of those in conflict, at a last resort or led far, the labels in or
+    //! near a tight spot.
+    int tight_unsettled = 0;
 
     //! Fewer labels in conflict, then at a last resort, then far or giving
     //! way, then cheaper.
@@ -282,17 +349,34 @@ struct Outcome {
     bool settled() const { return troubled == 0 && last_resorts == 0 && far == 0; }
 };
 
-Outcome outcome_of(const Placing& placing)
+//! The labels in a tight spot and those whose points lie near one: the
+//! places these take turn on the places the others can find.
+QVector<bool> near_tight_spots(const QVector<PointLabel>& labels, const QVector<bool>& tight)
+{
+    QVector<bool> near(labels.size(), false);
+    for (int label = 0; label < labels.size(); ++label)
+        for (int other = 0; other < labels.size() && !near[label]; ++other)
+            near[label] = tight[other] && QLineF(labels[label].point, labels[other].point).length() <=
+                                              kNearShare * labels[label].size.height();
+    return near;
+}
+
+Outcome outcome_of(const Placing& placing, const QVector<bool>& tight)
 {
     PlaceChoice choice(placing.candidates);
     choice.restore(placing.chosen);
     Outcome outcome;
-    outcome.troubled = static_cast<int>(choice.troubled().size());
+    const QVector<int> troubled = choice.troubled();
+    outcome.troubled = static_cast<int>(troubled.size());
     for (int label = 0; label < choice.labels(); ++label) {
         const Candidate& place = choice.place(label);
-        outcome.last_resorts += place.cost >= kLastResortCost ? 1 : 0;
-        outcome.far += place.cost >= kFarPlaceCost && !gives_way(place) ? 1 : 0;
+        const bool last_resort = place.cost >= kLastResortCost;
+        const bool far = place.cost >= kFarPlaceCost && !gives_way(place);
+        outcome.last_resorts += last_resort ? 1 : 0;
+        outcome.far += far ? 1 : 0;
         outcome.giving_way += gives_way(place) ? 1 : 0;
+        if (tight[label] && (last_resort || far || troubled.contains(label)))
+            ++outcome.tight_unsettled;
     }
     outcome.cost = choice.cost();
     return outcome;
@@ -302,27 +386,50 @@ Outcome outcome_of(const Placing& placing)
 
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels)
 {
+    LabelPlaces lists(ground, labels);
     QVector<QVector<Candidate>> near;
-    for (const PointLabel& label : labels)
-        near.append(point_label_places(ground, label, kNearOnly));
+    QVector<bool> tight;
+    for (int label = 0; label < labels.size(); ++label) {
+        near.append(lists.widened(label, kNearOnly));
+        tight.append(in_tight_spot(ground, labels[label]));
+    }
+    const QVector<bool> beside_tight = near_tight_spots(labels, tight);
     Placing best;
     Outcome best_outcome;
-    for (int round = 0; round < kSearchRounds; ++round) {
+    for (int round = 0, fruitless = 0;; ++round) {
+        // The rounds beyond the usual ones only for labels in a tight spot
+        // left unsettled, and only while they find better.
+        if (round >= kSearchRounds &&
+            (round >= kTightSearchRounds || fruitless >= kFruitlessRounds || best_outcome.tight_unsettled == 0))
+            break;
         Placing placing{near, QVector<int>(labels.size(), 0)};
         bool searched = false;
-        widen_crowds(placing, ground, labels, choose_near(placing, round, searched), round);
-        bring_near(placing, ground, labels);
-        look_anywhere(placing, ground, labels);
+        widen_crowds(placing, lists, choose_near(placing, round, searched), round);
+        bring_near(placing, lists, kCoarseGrid);
+        look_anywhere(placing, lists);
         lead_clear(placing);
-        clear_last_resorts(placing, ground, labels);
-        const Outcome outcome = outcome_of(placing);
+        clear_last_resorts(placing, lists);
+        const Outcome outcome = outcome_of(placing, beside_tight);
         if (round == 0 || outcome.better_than(best_outcome)) {
             best = placing;
             best_outcome = outcome;
+            fruitless = 0;
+        } else {
+            ++fruitless;
         }
         // Without random moves another round ends the same.
         if (best_outcome.settled() || !searched)
             break;
+    }
+    // Labels the best search leaves far look again on finer grids.
+    for (int fineness = kCoarseGrid + 1; fineness <= kFinestGrid && best_outcome.far > 0; ++fineness) {
+        Placing finer = best;
+        bring_near(finer, lists, fineness);
+        const Outcome outcome = outcome_of(finer, beside_tight);
+        if (outcome.better_than(best_outcome)) {
+            best = finer;
+            best_outcome = outcome;
+        }
     }
     QVector<Candidate> places;
     for (int label = 0; label < labels.size(); ++label)

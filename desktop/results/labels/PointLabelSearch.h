@@ -21,7 +21,10 @@ namespace label_layout {
 //! at another mark) while the labels around hold places that give less way
 //! has these look further out and moves them aside. A search that
 //! leaves labels in conflict or far from their points is made again with
-//! other random moves, a few times, and the best one kept.
+//! other random moves, a few times, and the best one kept; where that one
+//! leaves labels far, their crowd looks near their points once more on
+//! finer grids, a pixel or so apart across (numbers side by side in a band
+//! between two lines fit there by a few pixels).
 QVector<Candidate> choose_point_places(const Ground& ground, const QVector<PointLabel>& labels);
 
 } // namespace label_layout

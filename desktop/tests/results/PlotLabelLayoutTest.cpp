@@ -40,6 +40,9 @@ struct Scene {
     //! How many label heights from its point each label of a cycle scene
     //! lies at most: four, where the scene leaves room there.
     double near_heights = 4.0;
+    //! The points' symbols: as the window draws them, or larger, as a
+    //! report's image does.
+    QSizeF symbol = kSymbol;
 };
 
 void PrintTo(const Scene& scene, std::ostream* os)
@@ -136,6 +139,31 @@ const Scene kScenes[] = {
      true,
      -1,
      4.5},
+    // Two spots a few pixels from their neighbours on two cycle lines two
+    // label heights apart, in a report image's larger symbols: the numbers
+    // of the lower spot and of the corner beside the upper one share the
+    // band between the lines, packed side by side within reach of their
+    // points.
+    {"NumbersPackedInTheBandBetweenTwoLines",
+     {0, 0, 417, 319},
+     {{272.5, 262},
+      {272.5, 241},
+      {295.5, 262},
+      {292.5, 302.5},
+      {289.5, 262},
+      {289.5, 262},
+      {288, 302.5},
+      {288, 302.5},
+      {288, 302.5},
+      {340.5, 262},
+      {319.5, 221.5}},
+     {QLineF(93.5, 262, 295.5, 262), QLineF(295.5, 262, 340.5, 262), QLineF(319.5, 221.5, 295.5, 262),
+      QLineF(272.5, 262, 272.5, 241), QLineF(272.5, 241, 105, 241), QLineF(93.5, 302.5, 292.5, 302.5),
+      QLineF(340.5, 262, 292.5, 302.5)},
+     true,
+     -1,
+     4.0,
+     {11.0, 11.0}},
     // A point inside a loop lower than its label: its leader has to cross,
     // and is the only one to.
     {"WalledInPoint",
@@ -154,7 +182,7 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
     Surroundings surroundings{scene.canvas, {}, scene.strokes, scene.cycle ? scene.strokes : QVector<QLineF>()};
     QVector<PointLabel> labels;
     for (const QPointF& point : scene.points) {
-        surroundings.symbols.append(centred(kSymbol, point));
+        surroundings.symbols.append(centred(scene.symbol, point));
         labels.append({kLabel, point, point + kAbove});
     }
     const QVector<Place> places = place_points(surroundings, labels);
@@ -186,7 +214,8 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
             EXPECT_FALSE(crosses(line, place.rect)) << "label over a cycle line";
             QPointF at;
             if (!place.leader.isNull() && meet(place.leader, line, at) &&
-                QLineF(at, scene.points[i]).length() > std::hypot(kSymbol.width(), kSymbol.height()) / 2.0 + 0.5)
+                QLineF(at, scene.points[i]).length() >
+                    std::hypot(scene.symbol.width(), scene.symbol.height()) / 2.0 + 0.5)
                 ++crossed;
         }
         if (i == scene.walled_in) {
@@ -201,7 +230,8 @@ TEST_P(PointLabelLayout, KeepsEveryLabelWholeApartAndBesideOrLedToItsPoint)
         if (place.leader.isNull()) {
             EXPECT_LE(distance(scene.points[i], place.rect), height) << "beside its point";
         } else {
-            EXPECT_LE(QLineF(place.leader.p1(), scene.points[i]).length(), kSymbol.width()) << "led from its point";
+            EXPECT_LE(QLineF(place.leader.p1(), scene.points[i]).length(), scene.symbol.width())
+                << "led from its point";
             EXPECT_LE(distance(place.leader.p2(), place.rect), 1e-9) << "led to its label";
             for (const QLineF& stroke : scene.strokes) {
                 const double sine = std::fabs(std::sin((place.leader.angle() - stroke.angle()) * M_PI / 180.0));

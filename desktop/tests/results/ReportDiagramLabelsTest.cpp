@@ -474,23 +474,23 @@ TEST_P(DiagramLabelSweep, EveryLabelWholeApartAndBesideItsPointInTheReportAndThe
 const std::vector<SweepPass>& sweep_passes()
 {
     static const std::vector<SweepPass> passes = {
-        {"en_US", "de_DE", METRIC, 0.0, false, kDiagramPage_px, "Into_de_DE", true, true, true, 17, 8},
-        {"de_DE", "fr_FR", METRIC, 0.0, false, kDiagramPage_px, "Into_fr_FR", true, true, true, 17, 8},
+        {"en_US", "de_DE", METRIC, 0.0, false, kDiagramPage_px, "Into_de_DE", true, true, true, 13, 5},
+        {"de_DE", "fr_FR", METRIC, 0.0, false, kDiagramPage_px, "Into_fr_FR", true, true, true, 13, 5},
         // SI units, as the user settings may set them.
-        {"fr_FR", "en_US", SI, 0.0, false, kDiagramPage_px, "Into_en_US_SI", true, true, true, 11, 3},
+        {"fr_FR", "en_US", SI, 0.0, false, kDiagramPage_px, "Into_en_US_SI", true, true, true, 24, 13},
         // Imperial units, ambients between the grid's points, the LT
         // suction subcooler on.
-        {"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false, true, true, 43, 18},
+        {"en_US", "de_DE", IMPERIAL, 2.5, true, kDiagramPage_px, "Into_de_DE_Imperial", false, true, true, 33, 15},
         // The diagram as small screens show it beside its point table, in
         // the window only, in each unit system on each.
         {"de_DE", "fr_FR", IMPERIAL, 0.0, false, kDiagramAt1280x800_px, "Into_fr_FR_Imperial_1280x800", false, false,
          false, 0, 0},
-        {"fr_FR", "en_US", SI, 2.5, true, kDiagramAt1280x800_px, "Into_en_US_SI_1280x800", false, false, false, 1, 1},
-        {"fr_FR", "de_DE", METRIC, 0.0, false, kDiagramAt1280x800_px, "Into_de_DE_1280x800", false, false, false, 4, 2},
+        {"fr_FR", "en_US", SI, 2.5, true, kDiagramAt1280x800_px, "Into_en_US_SI_1280x800", false, false, false, 10, 3},
+        {"fr_FR", "de_DE", METRIC, 0.0, false, kDiagramAt1280x800_px, "Into_de_DE_1280x800", false, false, false, 0, 0},
         {"en_US", "de_DE", METRIC, 2.5, true, kDiagramAt1366x768_px, "Into_de_DE_1366x768", false, false, false, 0, 0},
         {"de_DE", "en_US", IMPERIAL, 2.5, true, kDiagramAt1366x768_px, "Into_en_US_Imperial_1366x768", false, false,
-         false, 14, 6},
-        {"en_US", "fr_FR", SI, 0.0, false, kDiagramAt1366x768_px, "Into_fr_FR_SI_1366x768", false, false, false, 10, 5},
+         false, 0, 0},
+        {"en_US", "fr_FR", SI, 0.0, false, kDiagramAt1366x768_px, "Into_fr_FR_SI_1366x768", false, false, false, 1, 1},
     };
     return passes;
 }
@@ -526,7 +526,7 @@ constexpr int kDrawnPlants = 1;
 #else
 constexpr int kDrawnPlants = 4;
 #endif
-constexpr int kDrawnFarNumbers[6] = {7, 6, 5, 12, 9, 9};
+constexpr int kDrawnFarNumbers[6] = {6, 4, 11, 8, 9, 4};
 //! The wider draw, run by name (--gtest_also_run_disabled_tests).
 constexpr int kWideDrawnPlants = 16;
 constexpr int kWideDrawnFarNumbers[6] = {28, 26, 28, 39, 33, 30};

@@ -10,8 +10,10 @@
 // ink's height from the ink of its glyphs, as a reader sees it (marks drawn over
 // each other, their centres less than half a mark apart, are one marker to
 // a reader; marks apart by more are two, however close), or joined to it by
-// a leader line. Every line drawn on the canvas is the leader of the label
-// it ends on: it reaches its point's symbol as drawn and ends on its own
+// a leader line that shows beyond its point's mark by 0.4 of the number's
+// height at least (a shorter stub reads as none, and the number is checked
+// as one without a leader). Every line drawn on the canvas is the leader of
+// the label it ends on: it reaches its point's symbol as drawn and ends on its own
 // marker (followed from its label, it touches no other mark before its own
 // but one it goes on from for at least a mark's size, the marks taken as the
 // diamonds the diagram draws; no two leaders of different markers end on
@@ -97,6 +99,9 @@ constexpr double kEdgeSlack_px = 0.5;
 constexpr double kNearShare = 4.0;
 //! A leader ends on its label's box within this. Units: device pixels.
 constexpr double kLeaderEndSlack_px = 1.0;
+//! A leader shows beyond its point's mark by at least this share of its
+//! number's height, or it reads as none.
+constexpr double kSeenLeaderShare = 0.4;
 //! A number without a leader lies nearer to its own marker than to any
 //! other by at least this share of its height.
 constexpr double kOwnMarginShare = 0.55;
@@ -110,6 +115,28 @@ constexpr double kTouchShare = 0.1;
 //! A vertex of a wide line lies on a state point's symbol within this of
 //! its drawn extent. Units: device pixels.
 constexpr double kVertexSlack_px = 1.0;
+
+//! How much of `leader` shows beyond the diamond that fills `mark`, from
+//! its start (in the mark) to its end.
+inline double shown_beyond(const QLineF& leader, const QRectF& mark)
+{
+    const double length = leader.length();
+    if (length <= 0.0 || mark.width() <= 0.0 || mark.height() <= 0.0)
+        return length;
+    const QPointF from = leader.p1() - mark.center();
+    const QPointF step = (leader.p2() - leader.p1()) / length;
+    // The diamond |x| / half width + |y| / half height <= 1, left at the
+    // distance along the leader where that sum reaches 1.
+    const double hx = mark.width() / 2.0;
+    const double hy = mark.height() / 2.0;
+    double lo = 0.0, hi = length;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        const QPointF at = from + step * mid;
+        (std::fabs(at.x()) / hx + std::fabs(at.y()) / hy <= 1.0 ? lo : hi) = mid;
+    }
+    return length - lo;
+}
 
 //! Whether a line runs along a wide line, where it cannot be told from it:
 //! within 10 degrees of its direction and within `closeness` of it.
@@ -422,7 +449,11 @@ inline DiagramLabelCheck check_painted_labels(const Painting& painting, const QR
                 ways.append(line.way);
         if (ways.size() > 1)
             check.faults << QStringLiteral("point %1's number has %2 leaders").arg(point.number).arg(ways.size());
-        const bool led = !ways.isEmpty();
+        // A leader is one to a reader where it shows beyond its point's mark,
+        // up to its number's box (whose background hides the rest), by a
+        // share of the number's height: a shorter stub reads as none.
+        const QRectF& own_mark = marks[own_marks[p]];
+        const bool led = !ways.isEmpty() && shown_beyond(ways.front(), own_mark) >= kSeenLeaderShare * height;
         if (led) {
             const QLineF& way = ways.front();
             // It reaches the point's symbol as drawn: it starts within the
