@@ -107,9 +107,11 @@ void TPropertyMemo::Clear()
 double CooledStateEnthalpy(const TRefrigerantWrapper& refrig, double T, double P, double hLiquidSide,
                            TPropertyMemo* memo)
 {
-    if (hLiquidSide != NotDefValue)
+    const bool subcritical = P < refrig.PCK();
+    const bool aboveDew = subcritical && T > (memo != nullptr ? memo->TDew(refrig, P) : refrig.TDewP(P, NoGuess));
+    if (hLiquidSide != NotDefValue && !aboveDew)
         return hLiquidSide;
-    if (P < refrig.PCK() && !(T > (memo != nullptr ? memo->TDew(refrig, P) : refrig.TDewP(P, NoGuess))))
+    if (subcritical && !aboveDew)
         return hLiquidSide;
     return memo != nullptr ? memo->HTP(refrig, T, P, Vapour) : refrig.HTP(T, P, Vapour, NoGuess);
 }

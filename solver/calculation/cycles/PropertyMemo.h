@@ -103,13 +103,14 @@ private:
 
 //! Enthalpy of the state at (T, P) that a gas cooler or condenser leaves,
 //! given its liquid side hLiquidSide (J/kg) as the caller worked it out.
-//! Above the dew temperature near the critical point the liquid side is a
-//! metastable liquid only up to where such a liquid ends; beyond, its
-//! inversion finds nothing (the undefined value), at one temperature and
-//! not at the next. Where it finds nothing, the state is the vapour, the one
-//! state there is (above the critical pressure, the one phase as the vapour
-//! side finds it). Below the dew temperature, and wherever the liquid side
-//! has a value, that value stands. The dew temperature and the vapour come
+//! Below the critical pressure a state above its dew temperature is vapour:
+//! a gas cooler held at a pressure whose saturation lies below the air
+//! cannot condense the gas, and the liquid side there is a metastable
+//! liquid (inside the dome once flashed, a liquid colder than the air that
+//! cools it) or nothing at all (the undefined value). Above the critical
+//! pressure, where the liquid side finds nothing, the state is the one
+//! phase as the vapour side finds it. Below the dew temperature the liquid
+//! side stands, undefined or not. The dew temperature and the vapour come
 //! from `memo` where given. Units: K, Pa, J/kg.
 double CooledStateEnthalpy(const TRefrigerantWrapper& refrig, double T, double P, double hLiquidSide,
                            TPropertyMemo* memo = nullptr);
