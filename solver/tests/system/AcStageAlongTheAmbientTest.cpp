@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -194,7 +195,15 @@ double MtPackTop_W(const SolverClient& S, example::ExamplePoint P)
     return top;
 }
 
-class AcTrendDrawnPlants : public LinkedExports, public ::testing::TestWithParam<std::int32_t> {};
+//! One run of the trend sweep: a configuration and, where it carries an AC
+//! load, one of AcLoadsOfMtLoad (each its own run, so that the slowest
+//! configuration's plants spread over several runs).
+struct AcTrendRun {
+    std::int32_t cycle;
+    int acLoad = -1;
+};
+
+class AcTrendDrawnPlants : public LinkedExports, public ::testing::TestWithParam<AcTrendRun> {};
 
 // Drawn plants of every configuration whose MT load is set to a share of
 // what their MT pack gives its evaporators at 25 °C, so that it carries
@@ -203,11 +212,11 @@ class AcTrendDrawnPlants : public LinkedExports, public ::testing::TestWithParam
 // load.
 TEST_P(AcTrendDrawnPlants, NoStageShortBelowAWarmerPointThatMeetsIt)
 {
-    const std::int32_t cycle = GetParam();
+    const AcTrendRun run = GetParam();
     input_record::Tallies tallies;
     std::uint32_t drawn = 0;
     for (std::uint32_t k = 0; drawn < AcTrendPlants && k < 10 * AcTrendPlants; ++k) {
-        input_record::DrawnPlant plant = input_record::DrawPlant(cycle, AcTrendDrawOffset + k);
+        input_record::DrawnPlant plant = input_record::DrawPlant(run.cycle, AcTrendDrawOffset + k);
         if (!plant.outsideField.empty() || !plant.exportsField.empty())
             continue;
         const double top = MtPackTop_W(S, plant.point);
@@ -217,24 +226,36 @@ TEST_P(AcTrendDrawnPlants, NoStageShortBelowAWarmerPointThatMeetsIt)
         plant.point.Inputs.QeReqMT = std::round(MarginalMtShare * top);
         plant.ambients_K = AmbientSeries_K(AcTrendFrom_C, AcTrendTo_C, AcTrendStep_K);
         plant.point.Inputs.Tamb = plant.ambients_K.front();
-        if (!CarriesAnAcLoad(cycle)) {
-            input_record::CheckPlant(S, plant, tallies);
-            continue;
-        }
-        for (const double times : AcLoadsOfMtLoad) {
-            plant.point.Inputs.QeReqIT = std::round(times * plant.point.Inputs.QeReqMT);
-            input_record::CheckPlant(S, plant, tallies);
-        }
+        if (run.acLoad >= 0)
+            plant.point.Inputs.QeReqIT =
+                std::round(AcLoadsOfMtLoad[static_cast<std::size_t>(run.acLoad)] * plant.point.Inputs.QeReqMT);
+        input_record::CheckPlant(S, plant, tallies);
     }
     EXPECT_EQ(drawn, AcTrendPlants);
     ExpectAmbientTrendHolds(tallies);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryConfiguration, AcTrendDrawnPlants,
-                         ::testing::Values(STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK,
-                                           COND_UNIT_QVI),
-                         [](const ::testing::TestParamInfo<std::int32_t>& row) {
-                             return "config" + std::to_string(row.param);
+std::vector<AcTrendRun> AcTrendRuns()
+{
+    std::vector<AcTrendRun> runs;
+    for (const std::int32_t cycle :
+         {STANDARD_BOOSTER, BOOSTER_PARALLEL, TAVRIN_QVI_ECO, TAVRIN_QVI_FLASHTANK, COND_UNIT_QVI}) {
+        if (!CarriesAnAcLoad(cycle)) {
+            runs.push_back({cycle});
+            continue;
+        }
+        for (int a = 0; a < static_cast<int>(std::size(AcLoadsOfMtLoad)); ++a)
+            runs.push_back({cycle, a});
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryConfiguration, AcTrendDrawnPlants, ::testing::ValuesIn(AcTrendRuns()),
+                         [](const ::testing::TestParamInfo<AcTrendRun>& row) {
+                             std::string name = "config" + std::to_string(row.param.cycle);
+                             if (row.param.acLoad >= 0)
+                                 name += "_ac" + std::to_string(row.param.acLoad);
+                             return name;
                          });
 
 } // namespace
